@@ -14,13 +14,12 @@
 
 namespace {
 
-const QStringList Files = {QStringLiteral("small1.gif"), QStringLiteral("index1A.gif"), QStringLiteral("index1B.gif")};
+const QStringList Files = {QStringLiteral("small1.gif"), QStringLiteral("index1A.gif"),
+                           QStringLiteral("index1B.gif")};
 
 class ChartUploadTest : public WindowTest {
 protected:
-    void SetUp() override {
-        loadDraws(DatedDraws({{1, 2, 3, 4, 5}, {3, 4, 5, 6, 7}, {5, 6, 7, 8, 9}}));
-    }
+    void SetUp() override { loadDraws(DatedDraws({{1, 2, 3, 4, 5}, {3, 4, 5, 6, 7}, {5, 6, 7, 8, 9}})); }
 
     // The statistics window's export, filled from its ranking, uploading to `url`.
     Tform_rk_stk_chart& exportTo(const std::string& url) {
@@ -70,7 +69,8 @@ TEST_F(ChartUploadTest, SavesRealGifsOfTheChartsAndUploadsEachUnderItsName) {
 }
 
 TEST_F(ChartUploadTest, NoConnectionKeepsTheFilesAndSaysSo) {
-    const std::string url = "ftp://qorvel:s3cret@127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/";
+    const std::string url =
+        "ftp://qorvel:s3cret@127.0.0.1:" + std::to_string(HttpTestServer::closedPort()) + "/";
     Tform_rk_stk_chart& chart = exportTo(url);
     press(chart, "Button1");
     EXPECT_EQ(Label(chart, "Label4"), "連線失敗");
