@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+
+class SteppedWorker;
+
+// The program's two ways out to the network, both by libcurl: fetching a draw file over HTTP and
+// storing chart images on an FTP server. Callers hand in the full addresses; nothing here looks
+// at the environment.
+
+struct HttpResponse {
+    bool ok = false; // a 2xx answer arrived whole
+    long status = 0; // the last answer's status, 0 when none came
+    std::string body;
+    std::string error; // why it failed, for the curious; the user sees one fixed message
+};
+
+// A plain GET: follows up to 5 redirects (http and https only), no proxy, gives up after
+// `timeout`. Only a 2xx answer counts. Setting *cancel ends the request early.
+HttpResponse HttpGet(const std::string& url, std::chrono::milliseconds timeout,
+                     const std::atomic<bool>* cancel = nullptr);
+
+// Runs HttpGet off the GUI thread so the window stays responsive; `finished` arrives on the
+// owner's thread unless the request was cancelled.
+class AsyncHttpGet : public QObject {
+    Q_OBJECT
+public:
+    explicit AsyncHttpGet(QObject* parent = nullptr);
+    ~AsyncHttpGet() override;
+
+    void start(const std::string& url, std::chrono::milliseconds timeout);
+    void cancel();
+    bool running() const { return running_; }
+    const HttpResponse& response() const { return response_; }
+
+signals:
+    void finished();
+
+private:
+    std::unique_ptr<SteppedWorker> worker_;
+    HttpResponse response_;
+    bool running_ = false;
+};
+
+struct FtpResult {
+    bool ok = false;
+    bool connected = false; // the server took the login, whatever happened next
+    std::string error;      // why it failed
+};
+
+// `baseUrl` names the account and folder, e.g. "ftp://user:pass@127.0.0.1:2121/" (passive mode,
+// no proxy). Each call is one session that gives up after `timeout`; setting *cancel ends it early.
+
+// Logs in and leaves again: whether the server can be reached with this account.
+FtpResult FtpLogin(const std::string& baseUrl, std::chrono::milliseconds timeout,
+                   const std::atomic<bool>* cancel = nullptr);
+
+// Stores `bytes` as `fileName` in that folder, replacing a file of that name. The name must be one
+// plain file name, without any folder part.
+FtpResult FtpUpload(const std::string& baseUrl, const std::string& fileName, const std::string& bytes,
+                    std::chrono::milliseconds timeout, const std::atomic<bool>* cancel = nullptr);
+
+// The same for a local file, stored under its own name.
+FtpResult FtpUploadFile(const std::string& baseUrl, const std::string& localPath,
+                        std::chrono::milliseconds timeout, const std::atomic<bool>* cancel = nullptr);
