@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/statistics/chart_export.h"
 #include "app/app_windows.h"
 #include "drawhistory/draw_download.h"
 #include "platform/services.h"
@@ -11,10 +12,12 @@ struct SharedTables;
 
 // Where the program reaches its servers.
 struct ServerUrls {
-    std::string drawData = DefaultDataServerUrl; // HTTP base of the draw files
+    std::string drawData = DefaultDataServerUrl;     // HTTP base of the draw files
+    std::string chartUpload = DefaultChartUploadUrl; // FTP account and folder of the chart images
 };
 
-// QORVEL_DATA_URL (e.g. "http://127.0.0.1:8080"), when set, points the download at another server.
+// QORVEL_DATA_URL (e.g. "http://127.0.0.1:8080"), when set, points the download at another server;
+// QORVEL_FTP_URL (e.g. "ftp://user:pass@127.0.0.1:2121/") the chart upload.
 // Read once at start-up; everything below is handed the addresses.
 ServerUrls ServerUrlsFromEnvironment();
 
