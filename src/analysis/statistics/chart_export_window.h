@@ -17,7 +17,7 @@ struct Services;
 // Turns the statistics window's ranking into bar charts, saves three of them as GIF files in the
 // working directory and uploads those to the chart server. The network work runs off the GUI
 // thread; the buttons wait for it.
-class Tform_rk_stk_chart : public QDialog, public ChartExportForm {
+class Tform_rk_stk_chart : public QDialog {
     Q_OBJECT
 public:
     // `uploadUrl`: the server's account and folder, e.g. "ftp://user:pass@host/".
@@ -27,8 +27,6 @@ public:
 
     // Shows the ranking as it stands; the tail view keeps the titles and file names it had.
     void fill(const NumberRanking& ranking, StatisticsView view);
-    void Button1Click(); // FTP Connect
-    void Button2Click(); // Save/Upload
 
     QString file1, file2, file3;
     bool connected() const { return connected_; }
@@ -40,6 +38,9 @@ signals:
 
 private:
     struct NetRun;
+    void Button1Click(); // "FTP Connect"
+    void Button2Click(); // "Save/Upload"
+
     void showConnection(bool connected);
     QChartView& chosenSmallChart() const;
 
@@ -51,4 +52,5 @@ private:
     QString bigTitle1_ = QStringLiteral("號碼統計");
     QString bigTitle2_ = QStringLiteral("號碼統計");
     QString smallFootText_;
+    ChartExportForm ui;
 };
